@@ -1,0 +1,106 @@
+#include "Engine/Locations/EngineLocationFormatter.h"
+#include "Platform/Foundation/Localization.h"
+#include "Support/TestHost.h"
+#include "Support/TestMain.h"
+
+namespace {
+
+QImage iconOf(const QString &URLText) {
+    return EngineLocationFormatter(Url::fromString(URLText)).icon().toImage();
+}
+
+}  // namespace
+
+class EngineLocationFormatterTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void namesALocationByItsURL_data() {
+        QTest::addColumn<QString>("URLText");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("type");
+        const auto row = [](const char *URLText, const char *title, const char *type) {
+            QTest::newRow(URLText) << QString::fromUtf8(URLText) << QString::fromUtf8(title)
+                                   << QString::fromUtf8(type);
+        };
+        row("file:///home/ida/My%20Notes.qvSyncStore", "My Notes", "Local Sync Store");
+        row("file:///home/ida/a.b.qvSyncStore/", "a.b", "Local Sync Store");
+        row("file:///", "Local Sync Store", "Local Sync Store");
+        row("http://dav.example:8080/notes", "dav.example", "WebDAV");
+        row("https://ida@dav.example/", "dav.example", "WebDAV");
+        row("dropbox://ida@mail.example", "ida@mail.example", "Dropbox");
+        row("dropbox://mail.example", "mail.example", "Dropbox");
+        row("velmora://desk.local:8442", "desk.local", "Direct Connection");
+        row("velmora:", "Direct Connection", "Direct Connection");
+        row("ftp://ida:secret@old.example/", "old.example", "Unknown Location");
+        row("mailto:ida@mail.example", "Unknown Location", "Unknown Location");
+        row("", "No Address", "Unknown Location");
+    }
+
+    void namesALocationByItsURL() {
+        QFETCH(QString, URLText);
+        QFETCH(QString, title);
+        QFETCH(QString, type);
+        TestHost host;
+        const auto formatter =
+            QVSyncLocationFormatter::formatterForLocationWithURL(Url::fromString(URLText));
+        QCOMPARE(formatter->title(), title);
+        QCOMPARE(formatter->locationType(), type);
+        QCOMPARE(formatter->icon().deviceIndependentSize(), QSizeF(32, 32));
+        QCOMPARE(formatter->icon().devicePixelRatio(), 2);
+    }
+
+    void eachKindHasAnIconOfItsOwn() {
+        const QList<QString> URLTexts{QStringLiteral("file:///a.qvSyncStore"),
+                                      QStringLiteral("https://a"), QStringLiteral("dropbox://a@b"),
+                                      QStringLiteral("velmora://a"), QString()};
+        for (const QString &URLText : URLTexts) {
+            const QImage icon = iconOf(URLText);
+            QCOMPARE(icon.size(), QSize(64, 64));
+            for (const QString &other : URLTexts) {
+                QCOMPARE(icon == iconOf(other), URLText == other);
+            }
+        }
+        QCOMPARE(iconOf(QStringLiteral("http://a")), iconOf(QStringLiteral("https://a")));
+        QCOMPARE(iconOf(QStringLiteral("gopher://a")), iconOf(QString()));
+    }
+
+    void speaksThePersonsLanguage() {
+        QLocale::setDefault(QLocale(QLocale::German));
+        {
+            TestHost host(FirstContents::Welcome);
+            const EngineLocationFormatter formatter(
+                Url::fromString(QStringLiteral("file:///a.qvSyncStore")));
+            QCOMPARE(formatter.locationType(), QStringLiteral("Lokaler Sync-Speicher"));
+            QCOMPARE(localizedSyncString("Unavailable"), QStringLiteral("nicht verfügbar"));
+            QCOMPARE(localizedSyncString("nowhere"), QStringLiteral("nowhere"));
+            QCOMPARE(host.library().knownDatabases().at(1)->name(), QStringLiteral("Projekte"));
+        }
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(localizedSyncString("Unavailable"), QStringLiteral("Unavailable"));
+    }
+
+    void everyTextOfTheEngineIsTranslated() {
+        QFile table(QStringLiteral(VELMORA_SOURCE_DIR "/Resources/Translations/Sync_de.ts"));
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        const QString translated = QString::fromUtf8(table.readAll());
+        static const QRegularExpression text(
+            QStringLiteral("(?:localizedSyncString\\(|EngineErrorCode::\\w+,)\\s*\"([^\"]+)\""));
+        const QDir folder(QStringLiteral(VELMORA_SOURCE_DIR "/Engine"));
+        int found = 0;
+        for (const QString &name : folder.entryList({QStringLiteral("*.cpp")})) {
+            QFile source(folder.filePath(name));
+            QVERIFY(source.open(QIODevice::ReadOnly));
+            auto matches = text.globalMatch(QString::fromUtf8(source.readAll()));
+            while (matches.hasNext()) {
+                const QString key = matches.next().captured(1);
+                QVERIFY2(translated.contains(QStringLiteral("<source>%1</source>").arg(key)),
+                         qPrintable(key));
+                ++found;
+            }
+        }
+        QVERIFY(found > 20);
+    }
+};
+
+VELMORA_TEST(EngineLocationFormatterTest)
+#include "EngineLocationFormatterTest.moc"
