@@ -40,6 +40,13 @@ public:
             m_schedule = nullptr;
         }
         MemoryState::setEnabled(is);
+        if (breaks("QVSyncState.isEnabled (date)") && !is) {
+            m_date = {};
+        }
+        if (breaks("QVSyncState.setEnabled (quiet)") && is && m_isEnabledAgain) {
+            m_date = QDateTime::currentDateTime();
+        }
+        m_isEnabledAgain = m_isEnabledAgain || !is;
         if (breaks("QVSyncState (kept)") && !is) {
             const auto location = std::static_pointer_cast<MemoryLocation>(m_location.lock());
             location->m_states.clear();
@@ -70,19 +77,33 @@ public:
 
 private:
     const QDateTime m_made = QDateTime::currentDateTime();
+    bool m_isEnabledAgain = false;
 };
 
 /// A state with results.
 class StateWithResult : public BrokenState {
     Q_OBJECT
-    Q_PROPERTY(std::optional<QVSyncResult> lastResult READ lastResult NOTIFY lastResultChanged)
+    Q_PROPERTY(std::optional<QVSyncResult> lastResult READ lastResult WRITE setLastResult NOTIFY
+                   lastResultChanged)
 public:
     using BrokenState::BrokenState;
     std::optional<QVSyncResult> lastResult() const {
-        return breaks("QVSyncResult.of") ? std::optional(QVSyncResult()) : std::nullopt;
+        return m_result || !breaks("QVSyncResult.of") ? m_result : QVSyncResult();
+    }
+    void setLastResult(const std::optional<QVSyncResult> &result) {
+        if (!result && breaks("QVSyncResult.lastResult (written)")) {
+            return;
+        }
+        m_result = result;
+        if (!breaks("QVSyncResult.lastResult (announced)")) {
+            Q_EMIT lastResultChanged();
+        }
     }
 Q_SIGNALS:
     void lastResultChanged();
+
+private:
+    std::optional<QVSyncResult> m_result;
 };
 
 /// A state with results that are not announced.
@@ -132,6 +153,9 @@ public:
         if (breaks("QVSyncLocation.addStateForDatabaseWithUUID")) {
             state->setEnabled(true);
         }
+        if (breaks("QVSyncLocation.addStateForDatabaseWithUUID (opening)")) {
+            state->setSyncOnOpen(true);
+        }
         m_states.insert(breaks("QVSyncLocation.synchronizationStates") ? 0 : m_states.size(),
                         state);
         if (!breaks("QVSyncLocation.addStateForDatabaseWithUUID (announced)")) {
@@ -165,8 +189,15 @@ public:
         return m_list.size() + (isWrong ? 1 : 0);
     }
     void insertObjectInSyncLocationsAtIndex(const Location &location, qsizetype index) override {
-        if (location || !breaks("QVSyncLocationsController.insertObjectInSyncLocationsAtIndex "
-                                "(null)")) {
+        const bool isForeign =
+            location && !std::dynamic_pointer_cast<MemoryLocation>(location) &&
+            breaks("QVSyncLocationsController.insertObjectInSyncLocationsAtIndex (foreign)");
+        if (isForeign) {
+            m_list.insert(index, location);
+        } else if (index > 1 && breaks("QVSyncLocationsController.syncLocations")) {
+            m_list.insert(index - 1, location);
+        } else if (location ||
+                   !breaks("QVSyncLocationsController.insertObjectInSyncLocationsAtIndex (null)")) {
             MemoryLocations::insertObjectInSyncLocationsAtIndex(
                 location, breaks("QVSyncLocationsController.insertObjectInSyncLocationsAtIndex")
                               ? countOfSyncLocations()
@@ -234,12 +265,15 @@ class BrokenDispatcher : public MemoryDispatcher {
     Q_OBJECT
     Q_PROPERTY(QVSyncProgress progress READ progress NOTIFY progressChanged)
 public:
+    BrokenDispatcher() { m_running = 0; }
     QVSyncProgress progress() const {
-        return {.activity = breaks("QVSyncProgress.activity") ? "Waiting" : activity()};
+        return {.phase = m_phase,
+                .activity = breaks("QVSyncProgress.activity") ? "Waiting" : activity()};
     }
     Q_INVOKABLE void stop() {
         m_isStopped = true;
-        const auto running = m_running.lock();
+        setRunning(0);
+        const auto running = m_ending.lock();
         if (running && breaks("QVSyncProgress.stop")) {
             (*running)();
         }
@@ -249,11 +283,12 @@ public:
         const std::string prefix = key;
         const bool isDropped =
             (!state && breaks((prefix + " (null)").c_str())) ||
-            (state && !state->isEnabled() && breaks((prefix + " (disabled)").c_str()));
+            (state && !state->isEnabled() && breaks((prefix + " (disabled)").c_str())) ||
+            (state && !state->destination() && breaks((prefix + " (destroyed)").c_str()));
         if (isDropped) {
             return;
         }
-        if (state && state->isEnabled() && breaks(key)) {
+        if (state && state->isEnabled() && state->destination() && breaks(key)) {
             done();
         }
         MemoryDispatcher::cleanRemoteStoreWithSynchronizationState(state, done);
@@ -263,7 +298,7 @@ public:
                                                           Handler done) override {
         m_isStopped = false;
         if (breaks("QVSyncDispatcher.performSynchronizations (thread)") && states.isEmpty()) {
-            std::thread(done).detach();
+            MemoryStore::threads.start(done);
         } else if (breaks("QVSyncDispatcher.performSynchronizations (later)") && states.isEmpty()) {
             done();
         } else if (!isDropped(states)) {
@@ -271,7 +306,8 @@ public:
         }
     }
     QString activity() const override {
-        return breaks("QVSyncDispatcher.activity") && !m_isStopped ? "Synchronizing" : QString();
+        const bool isWrong = breaks("QVSyncDispatcher.activity") && !m_isStopped;
+        return isWrong || m_running > 0 ? "Synchronizing" : QString();
     }
 
 private:
@@ -302,16 +338,19 @@ private:
                 }
             }
         }
+        setRunning(m_running + 1);
         const auto isOver = std::make_shared<bool>(false);
-        const auto running = std::make_shared<Handler>([done, isTwice, isOver] {
+        const auto running = std::make_shared<Handler>([this, states, done, isTwice, isOver] {
             if (!std::exchange(*isOver, true)) {
+                remember(states);
+                setRunning(qMax(0, m_running - 1));
                 done();
                 if (isTwice) {
                     done();
                 }
             }
         });
-        m_running = running;
+        m_ending = running;
         const Handler end = [running] { (*running)(); };
         if (breaks("QVSyncState.lastSynced (announced)") ||
             breaks("QVSyncState.destination (destroyed)")) {
@@ -321,10 +360,33 @@ private:
         }
     }
 
+    static void remember(const QVSyncStates &states) {
+        for (const State &state : states) {
+            auto *ours = dynamic_cast<StateWithResult *>(state.get());
+            if (ours && ours->isEnabled() && ours->destination()) {
+                ours->setLastResult(QVSyncResult{.date = QDateTime::currentDateTime()});
+            }
+        }
+    }
+    void setRunning(int running) {
+        const bool isOver = running == 0;
+        if (std::exchange(m_running, running) != running &&
+            !breaks("QVSyncDispatcher.activityChanged")) {
+            Q_EMIT activityChanged();
+        }
+        m_phase = isOver ? QVSyncProgress::Phase::Idle : QVSyncProgress::Phase::Preparing;
+        if (!isOver || !breaks("QVSyncProgress.progress (end)")) {
+            Q_EMIT progressChanged();
+        }
+    }
+
+    /// Of all dispatchers of the host, if it has several.
+    static inline int m_running = 0;
+    static inline QVSyncProgress::Phase m_phase = QVSyncProgress::Phase::Idle;
     std::weak_ptr<QVSyncState> m_pending;
     /// Ends the synchronization that was started last; null if it has ended.
-    std::weak_ptr<Handler> m_running;
-    bool m_isStopped = false;
+    static inline std::weak_ptr<Handler> m_ending;
+    static inline bool m_isStopped = false;
 
 Q_SIGNALS:
     void progressChanged();
@@ -355,7 +417,9 @@ public:
         return m_isOtherServer ? &m_otherServer : &m_server;
     }
     Store localStore() const override {
-        const auto store = std::make_shared<BrokenStore>(m_computer);
+        const bool isOther = breaks("QVSyncPlugin.localStore (location)");
+        const auto store = std::make_shared<BrokenStore>(
+            isOther ? std::make_shared<MemoryLocation>(m_computer->URL()) : m_computer);
         store->addDatabase();
         return breaks("QVSyncPlugin.localStore") ? nullptr : store;
     }
@@ -415,23 +479,32 @@ private:
 class BrokenFuture : public MemoryFuture {
 public:
     void cancel() override {
-        static thread_local int depth = 0;
-        if (breaks("PZFuture.cancel (threads)") && QThread::currentThread() != qApp->thread()) {
+        const bool isInHandler = MemoryStore::threads.contains(QThread::currentThread());
+        const bool isElsewhere = !isInHandler && QThread::currentThread() != qApp->thread();
+        if ((isInHandler && breaks("PZFuture (within a handler)")) ||
+            (isElsewhere && breaks("PZFuture.cancel (threads)"))) {
             return;
         }
-        const bool isAgain = depth == 0 && m_isCancelled && breaks("PZFuture.isCancelled");
+        const bool isAgain =
+            cancellationDepth == 0 && m_isCancelled && breaks("PZFuture.isCancelled");
         if (breaks("PZFuture.cancel")) {
             m_attached = m_attached.mid(0, 1);
         }
-        ++depth;
+        if (breaks("PZFuture.cascadeCancellationToFuture (released)")) {
+            m_kept = m_attached;
+        }
+        ++cancellationDepth;
         MemoryFuture::cancel();
-        --depth;
+        --cancellationDepth;
         if (isAgain) {
             m_isCancelled = false;
         }
     }
     void cascadeCancellationToFuture(const Future &future) override {
-        if (breaks("PZFuture.cascadeCancellationToFuture (cancelled)") && m_isCancelled) {
+        const bool isOperation = std::dynamic_pointer_cast<BrokenOperation>(future) != nullptr;
+        if (m_isCancelled &&
+            (isOperation ? breaks("PZFuture.cascadeCancellationToFuture (cancelled before)")
+                         : breaks("PZFuture.cascadeCancellationToFuture (cancelled)"))) {
             return;
         }
         if (breaks("PZFuture.cascadeCancellationToFuture (kept)") && !m_isCancelled) {
@@ -446,9 +519,11 @@ public:
             keepsAlive(future, this)) {
             return;
         }
+        isAttaching = true;
         MemoryFuture::cascadeCancellationToFuture(future);
+        isAttaching = false;
         if (breaks("PZFuture.cascadeCancellationToFuture") && m_self.lock()) {
-            std::static_pointer_cast<BrokenFuture>(future)->m_attached.append({m_self, nullptr});
+            std::static_pointer_cast<MemoryFuture>(future)->m_attached.append({m_self, nullptr});
         }
     }
     void passControlToFuture(const Future &future) override {
@@ -461,6 +536,10 @@ public:
         MemoryFuture::cascadeCancellationToFuture(future);
     }
     std::weak_ptr<PZFuture> m_self;
+
+private:
+    /// What was attached when this was cancelled.
+    QList<std::pair<std::weak_ptr<PZFuture>, Future>> m_kept;
 };
 
 class BrokenApplication : public MemoryApplication {
@@ -472,7 +551,7 @@ public:
 
 class BrokenFormatter : public MemoryFormatter {
 public:
-    explicit BrokenFormatter(const Url &URL) : MemoryFormatter(URL), m_URL(URL) {}
+    using MemoryFormatter::MemoryFormatter;
     QString title() const override {
         return breaks("QVSyncLocationFormatter.title") ? m_URL.absoluteString()
                                                        : MemoryFormatter::title();
@@ -482,12 +561,13 @@ public:
                                                       : MemoryFormatter::icon();
     }
     QString locationType() const override {
-        return breaks("QVSyncLocationFormatter.locationType") ? "Floppy Disk"
-                                                              : MemoryFormatter::locationType();
+        if (breaks("QVSyncLocationFormatter.locationType") && m_URL.isFileURL()) {
+            return localizedSyncString("WebDAV");
+        }
+        return breaks("QVSyncLocationFormatter.locationType (unknown)") && m_URL.isNil()
+                   ? localizedSyncString("Local Sync Store")
+                   : MemoryFormatter::locationType();
     }
-
-private:
-    const Url m_URL;
 };
 
 class BrokenSchedule : public MemorySchedule {
@@ -615,7 +695,10 @@ public:
                 Url::fromString("https://person:s3cret@localhost/"));
         }
     }
-    ~BrokenHost() override { setNSApp(nullptr); }
+    ~BrokenHost() override {
+        MemoryStore::threads.waitForDone();
+        setNSApp(nullptr);
+    }
 
     Expected<void> begin(const QString & /*folder*/) override { return {}; }
     void end() override {}
@@ -665,6 +748,12 @@ public:
         return breaks("QVSyncPlugin.databaseForUUID")
                    ? nullptr
                    : Classes::databaseForUUID(UUID, isLookingUpAll);
+    }
+    bool fireSchedules(const QDateTime & /*date*/) override {
+        if (!breaks("QVSyncScheduleDidFireNotification")) {
+            post(QVSyncScheduleDidFireNotification, nullptr);
+        }
+        return true;
     }
     QList<Database> databases() const override {
         QList<Database> databases = Classes::databases();
